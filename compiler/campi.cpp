@@ -31,7 +31,7 @@ void LettoreCampi::salta_spazi() {
 
 void LettoreCampi::nota_inizio() {
     inizio_ = pos_;
-    letti_.emplace_back().inizio = pos_;
+    letti_.emplace_back().poni_inizio(pos_);
 }
 
 void LettoreCampi::nota_inciampo(Inciampo::Motivo motivo) {

@@ -14,27 +14,44 @@
 
 namespace scenario {
 
+// Where a text position is kept by the traces: 31 bits. Our programs read
+// texts of 64 MiB at most; a position past 2 GiB would only misplace a caret
+// in a report, so it is kept as the last one that fits.
+inline constexpr std::size_t posizione_massima_tenuta = (std::size_t{1} << 31) - 1;
+constexpr std::uint32_t posizione_tenuta(std::size_t p) {
+    return static_cast<std::uint32_t>(p < posizione_massima_tenuta ? p : posizione_massima_tenuta);
+}
+
 // A field as read: where it starts (its first byte after blanks) and, for a
 // number, its value: one read in range, and every range lies within 32 bits;
 // for a text, the bytes it gave.
 struct CampoLetto {
-    std::size_t inizio = 0;
-
+    std::size_t inizio() const { return inizio_ & ~e_numero; }
     std::optional<std::int32_t> numero() const {
-        if ((dato_ & e_numero) == 0) return std::nullopt;
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(dato_));
+        if ((inizio_ & e_numero) == 0) return std::nullopt;
+        return static_cast<std::int32_t>(dato_);
     }
-    std::size_t lunghezza_testo() const { return (dato_ & e_numero) != 0 ? 0 : static_cast<std::size_t>(dato_); }
+    std::size_t lunghezza_testo() const { return (inizio_ & e_numero) != 0 ? 0 : dato_; }
 
-    void poni_numero(std::int32_t n) { dato_ = e_numero | static_cast<std::uint32_t>(n); }
-    void poni_lunghezza_testo(std::size_t n) { dato_ = n; }
+    void poni_inizio(std::size_t i) { inizio_ = (inizio_ & e_numero) | posizione_tenuta(i); }
+    void poni_numero(std::int32_t n) {
+        inizio_ |= e_numero;
+        dato_ = static_cast<std::uint32_t>(n);
+    }
+    // A text longer than 4 GiB is kept as 4 GiB long: the report only says
+    // that it is too long.
+    void poni_lunghezza_testo(std::size_t n) {
+        inizio_ &= ~e_numero;
+        dato_ = static_cast<std::uint32_t>(n < UINT32_MAX ? n : UINT32_MAX);
+    }
 
 private:
-    // A field is a number or a text, never both, so one word holds either:
-    // a long line keeps a hundred thousand fields, at 16 bytes each. No text
-    // reaches 2^63 bytes.
-    static constexpr std::uint64_t e_numero = std::uint64_t{1} << 63;
-    std::uint64_t dato_ = 0;
+    // A long line keeps a hundred thousand fields, each in 8 bytes: the start
+    // in 31 bits, the top bit telling a number from a text, and the number or
+    // the text's length in the second word.
+    static constexpr std::uint32_t e_numero = std::uint32_t{1} << 31;
+    std::uint32_t inizio_ = 0;
+    std::uint32_t dato_ = 0;
 };
 
 // Why the last read failed.

@@ -59,7 +59,7 @@ LuogoGuasto luogo_progressiva(const Stato& s) {
         for (std::size_t i = 0; progressiva && i < 2 && i < record.valori().size(); ++i) {
             if (record.valori()[i].numero().value_or(0) % metri_cella == 0) continue;
             luogo.record = r;
-            luogo.byte = record.valori()[i].inizio;
+            luogo.byte = record.valori()[i].inizio();
             return luogo;
         }
     }

@@ -38,7 +38,7 @@ void Lettura::segna_luogo(Campo campo) {
     luogo.record = record;
     if (record) {
         const auto& letti = campi.letti();
-        luogo.byte = campo.indice < letti.size() ? letti[campo.indice].inizio : s.tracce.record[*record].chiave;
+        luogo.byte = campo.indice < letti.size() ? letti[campo.indice].inizio() : s.tracce.record[*record].chiave;
     }
     s.tracce.guasto = std::move(luogo);
 }
@@ -88,7 +88,7 @@ Passo Lettura::oltre_griglia(std::int32_t p, Campo campo) {
 
 void Lettura::apri_record(TipoRecord tipo, std::size_t chiave) {
     record = s.tracce.record.size();
-    s.tracce.record.push_back({.testo = testo, .tipo = tipo, .generale = generale, .chiave = chiave});
+    s.tracce.record.push_back({.testo = testo, .tipo = tipo, .generale = generale, .chiave = posizione_tenuta(chiave)});
     s.tracce.origine_corrente = origine_di(*record);
     campi.ricomincia();
 }
@@ -100,7 +100,7 @@ void Lettura::chiudi_record() {
 }
 
 Passo Chiave::passo() {
-    if (!riconosciuta_) l_.s.tracce.record.push_back({.testo = l_.testo, .generale = l_.generale, .chiave = inizio_});
+    if (!riconosciuta_) l_.s.tracce.record.push_back({.testo = l_.testo, .generale = l_.generale, .chiave = posizione_tenuta(inizio_)});
     return passo_;
 }
 

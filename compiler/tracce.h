@@ -54,23 +54,24 @@ enum class TipoRecord : std::uint8_t {
 // One keyword field the reader examined and, when it matched a test, the
 // values that test read (a keyword matching two tests gives two records).
 // The values live in the traces' ValoriLetti. A long line keeps tens of
-// thousands of records, so their span is kept as its two halves, the count
-// in the room beside the flags: 24 bytes instead of 32.
+// thousands of records, so each is kept in 16 bytes: the values' span as a
+// pointer and a one-byte count (a record's test reads a dozen fields at
+// most), the keyword's start in 32 bits.
 struct RecordLetto {
     Testo testo = Testo::linea;
     TipoRecord tipo = TipoRecord::nessuno;
     bool generale = false;               // examined in the line text's general section
-    std::uint32_t quanti_valori = 0;
-    std::size_t chiave = 0;              // where the keyword field starts
+    std::uint8_t quanti_valori = 0;
+    std::uint32_t chiave = 0;            // where the keyword field starts (posizione_tenuta)
     const CampoLetto* primo_valore = nullptr;
 
     std::span<const CampoLetto> valori() const { return {primo_valore, quanti_valori}; }
-    // A record has a few dozen fields at most.
     void poni_valori(std::span<const CampoLetto> v) {
         primo_valore = v.data();
-        quanti_valori = static_cast<std::uint32_t>(v.size());
+        quanti_valori = static_cast<std::uint8_t>(v.size() < UINT8_MAX ? v.size() : UINT8_MAX);
     }
 };
+static_assert(sizeof(RecordLetto) <= 16);
 
 // The values of every record, kept together in large blocks that never move
 // once written: a record's span stays valid while later records are added,

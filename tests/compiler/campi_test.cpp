@@ -132,13 +132,13 @@ TEST(CampiPosizioni, EachFieldStartsAtItsFirstByteAfterBlanks) {
     EXPECT_EQ(c.intero32(), -3);
     EXPECT_EQ(c.testo(), "a b");
     ASSERT_EQ(c.letti().size(), 4u);
-    EXPECT_EQ(c.letti()[0].inizio, 11u);
+    EXPECT_EQ(c.letti()[0].inizio(), 11u);
     EXPECT_EQ(c.letti()[0].numero(), 850);
-    EXPECT_EQ(c.letti()[1].inizio, 16u);  // an empty field starts at its delimiter
+    EXPECT_EQ(c.letti()[1].inizio(), 16u);  // an empty field starts at its delimiter
     EXPECT_EQ(c.letti()[1].numero(), 0);
-    EXPECT_EQ(c.letti()[2].inizio, 18u);
+    EXPECT_EQ(c.letti()[2].inizio(), 18u);
     EXPECT_EQ(c.letti()[2].numero(), -3);
-    EXPECT_EQ(c.letti()[3].inizio, 24u);  // a quoted text starts at its quote
+    EXPECT_EQ(c.letti()[3].inizio(), 24u);  // a quoted text starts at its quote
     EXPECT_EQ(c.letti()[3].lunghezza_testo(), 3u);
     EXPECT_FALSE(c.letti()[3].numero().has_value());
 }
@@ -176,22 +176,41 @@ TEST(CampiPosizioni, AFailedReadSaysWhereAndWhy) {
 namespace scenario {
 namespace {
 
-// A field keeps a number or a text length in one word: each comes back
-// exactly, sign and extremes included, and a number has no text length.
-TEST(CampoLetto, KeepsANumberOrATextLengthExactly) {
-    for (const std::int32_t n : {0, 1, -1, -3, 850, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()}) {
-        CampoLetto c;
-        c.poni_numero(n);
-        EXPECT_EQ(c.numero(), n);
-        EXPECT_EQ(c.lunghezza_testo(), 0u) << n;
+// A field keeps its start and a number or a text length in two 32-bit
+// words: each comes back exactly, sign and extremes included, whichever is
+// set first; a number has no text length. Past what the words hold, a start
+// and a length are kept as the largest they can hold.
+TEST(CampoLetto, KeepsItsStartAndANumberOrATextLengthExactly) {
+    constexpr std::size_t ultimo_inizio = (std::size_t{1} << 31) - 1;
+    for (const std::size_t inizio : {std::size_t{0}, std::size_t{17}, ultimo_inizio}) {
+        for (const std::int32_t n : {0, 1, -1, -3, 850, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()}) {
+            CampoLetto prima_inizio;
+            prima_inizio.poni_inizio(inizio);
+            prima_inizio.poni_numero(n);
+            CampoLetto prima_numero;
+            prima_numero.poni_numero(n);
+            prima_numero.poni_inizio(inizio);
+            for (const CampoLetto& c : {prima_inizio, prima_numero}) {
+                EXPECT_EQ(c.inizio(), inizio) << n;
+                EXPECT_EQ(c.numero(), n) << inizio;
+                EXPECT_EQ(c.lunghezza_testo(), 0u) << n;
+            }
+        }
+        for (const std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{65536}, std::size_t{UINT32_MAX}}) {
+            CampoLetto c;
+            c.poni_inizio(inizio);
+            c.poni_lunghezza_testo(n);
+            EXPECT_EQ(c.inizio(), inizio) << n;
+            EXPECT_EQ(c.lunghezza_testo(), n);
+            EXPECT_FALSE(c.numero().has_value()) << n;
+        }
     }
-    for (const std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{65536}, std::size_t{1} << 40}) {
-        CampoLetto c;
-        c.poni_lunghezza_testo(n);
-        EXPECT_EQ(c.lunghezza_testo(), n);
-        EXPECT_FALSE(c.numero().has_value()) << n;
-    }
+    CampoLetto oltre;
+    oltre.poni_inizio(std::size_t{1} << 40);
+    oltre.poni_lunghezza_testo(std::size_t{1} << 40);
+    EXPECT_EQ(oltre.inizio(), ultimo_inizio);
+    EXPECT_EQ(oltre.lunghezza_testo(), std::size_t{UINT32_MAX});
     EXPECT_FALSE(CampoLetto{}.numero().has_value());  // a field whose read failed
 }
 

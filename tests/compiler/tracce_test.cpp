@@ -11,7 +11,7 @@ namespace {
 
 CampoLetto numero_letto(std::size_t inizio, std::int32_t n) {
     CampoLetto c;
-    c.inizio = inizio;
+    c.poni_inizio(inizio);
     c.poni_numero(n);
     return c;
 }
@@ -30,7 +30,7 @@ TEST(ValoriLetti, EveryRecordKeepsItsOwnFieldsAsManyMoreAreAdded) {
         const std::vector<CampoLetto> attesi = campi_del_record(r);
         ASSERT_EQ(record[r].size(), attesi.size()) << "record " << r;
         for (std::size_t i = 0; i < attesi.size(); ++i) {
-            ASSERT_EQ(record[r][i].inizio, attesi[i].inizio) << "record " << r;
+            ASSERT_EQ(record[r][i].inizio(), attesi[i].inizio()) << "record " << r;
             ASSERT_EQ(record[r][i].numero(), attesi[i].numero()) << "record " << r;
         }
     }
@@ -43,9 +43,9 @@ TEST(ValoriLetti, ARecordLongerThanABlockIsKeptWhole) {
     const auto tutto = valori.conserva(lungo);
     const auto dopo = valori.conserva(campi_del_record(5));
     ASSERT_EQ(tutto.size(), lungo.size());
-    EXPECT_EQ(tutto.back().inizio, 42u);
-    EXPECT_EQ(primo.front().inizio, 300u);
-    EXPECT_EQ(dopo.front().inizio, 500u);
+    EXPECT_EQ(tutto.back().inizio(), 42u);
+    EXPECT_EQ(primo.front().inizio(), 300u);
+    EXPECT_EQ(dopo.front().inizio(), 500u);
 }
 
 // A copy of the traces (the decompiler tries the route pass on copies) still
@@ -59,7 +59,7 @@ TEST(ValoriLetti, ACopyOfTheTracesOutlivesTheOriginal) {
         copia = originale;
     }
     ASSERT_EQ(copia.record[0].valori().size(), 5u);
-    EXPECT_EQ(copia.record[0].valori()[4].inizio, 404u);
+    EXPECT_EQ(copia.record[0].valori()[4].inizio(), 404u);
 }
 
 }  // namespace
