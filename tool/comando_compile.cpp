@@ -14,6 +14,7 @@
 #include "compiler/testo_unicode.h"
 #include "platform/confronto_nomi.h"
 #include "platform/guasto_file.h"
+#include "platform/memoria_pronta.h"
 #include "platform/percorso_utf8.h"
 #include "tool/archivio_compilazione.h"
 #include "tool/ingressi.h"
@@ -87,6 +88,11 @@ std::map<std::string, std::string> controlla_e_leggi(const OpzioniCompile& o, St
     std::map<std::string, std::string> sorgenti;
     sorgenti[nome_testo_linea(s)] = leggi_ingresso(o.linea);
     sorgenti[nome_testo_treno(s)] = leggi_ingresso(o.treno);
+    // The readers keep about three bytes of traces, runs and cells for each
+    // byte of text: a 1 MB line is some 700 pages fewer to fault in one by one.
+    std::size_t testi = 0;
+    for (const auto& [nome, testo] : sorgenti) testi += testo.size();
+    (void)prepara_memoria(3 * testi);
     return sorgenti;
 }
 
