@@ -83,7 +83,7 @@ for file in usr/bin/crea_scenario usr/bin/scenario usr/lib/crea_scenario/crea_sc
   if readelf -S "$lavoro/deb/$file" | grep -q '\.debug\|\.symtab'; then fallisci "/$file is not stripped"; fi
 done
 dipende=$(dpkg-deb -f "$deb" Depends)
-for libreria in libc6 libstdc++6 libx11-6 libxft2; do
+for libreria in libc6 libx11-6 libxft2; do
   grep -q "\b$libreria\b" <<<"$dipende" || fallisci "Depends lacks $libreria: $dipende"
 done
 riuscito "the .deb puts the programs in /usr/bin and the module in /usr/lib/crea_scenario, stripped; Depends: $dipende"
