@@ -16,7 +16,7 @@ namespace scenario::bench {
 // Counts the bytes it is given and keeps none.
 class DestinazioneConteggio final : public Destinazione {
 public:
-    void scrivi(std::string_view pezzo) override { byte_ += pezzo.size(); }
+    void scrivi(std::uint64_t, std::string_view pezzo) override { byte_ += pezzo.size(); }
     std::uint64_t byte() const { return byte_; }
 
 private:
@@ -36,7 +36,7 @@ public:
         return it->second;
     }
     void elimina(const std::string& nome) override { testi_.erase(nome); }
-    void scrivi(const std::string&, std::string_view dati) override { scritti_.scrivi(dati); }
+    void scrivi(const std::string&, std::string_view dati) override { scritti_.scrivi(0, dati); }
     void scrivi_insieme(std::span<const FileNuovo> file) override {
         for (const FileNuovo& f : file) f.contenuto(scritti_);
     }

@@ -2,6 +2,7 @@
 // The disk, the scenario tool and the tests each provide their own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -12,17 +13,24 @@
 namespace scenario {
 
 // Where a file's content goes as it is made, piece by piece: large outputs
-// are never held whole in memory.
+// are never held whole in memory. Each piece says where it lies in the file;
+// by the end the pieces cover the file once. Most files are made from the
+// front, but the line geometry fills its two halves side by side, so that
+// its plan is walked once.
 class Destinazione {
 public:
     virtual ~Destinazione() = default;
-    virtual void scrivi(std::string_view pezzo) = 0;
+    virtual void scrivi(std::uint64_t posizione, std::string_view pezzo) = 0;
 };
 
 // Gathers the pieces into one string, for archives that keep files whole.
 class DestinazioneStringa final : public Destinazione {
 public:
-    void scrivi(std::string_view pezzo) override { testo.append(pezzo); }
+    void scrivi(std::uint64_t posizione, std::string_view pezzo) override {
+        const auto da = static_cast<std::size_t>(posizione);
+        if (testo.size() < da + pezzo.size()) testo.resize(da + pezzo.size());
+        pezzo.copy(testo.data() + da, pezzo.size());
+    }
     std::string testo;
 };
 
@@ -37,7 +45,7 @@ struct FileNuovo {
         if (genera) {
             genera(d);
         } else {
-            d.scrivi(dati);
+            d.scrivi(0, dati);
         }
     }
     std::string tutto() const {

@@ -103,24 +103,57 @@ std::string codifica_elementi(std::span<const Elemento> elementi) {
     return std::move(d.testo);
 }
 
+namespace {
+
+// The elements of coordinate k before the computed metres: the fixed points.
+void codifica_punti_fissi(Tampone& t, const Geometria& g, int k) {
+    const std::int64_t fissi = std::min<std::int64_t>(2, std::int64_t{g.ultimo_metro()} + 1);
+    for (std::int64_t m = 0; m < fissi; ++m) t.occupa(codifica_elemento(t.spazio(byte_massimo_elemento), g.elemento(m, k)));
+}
+
+void codifica_doppio(Tampone& t, double v) {
+    char* p = scrivi_le<2>(t.spazio(byte_massimo_elemento), static_cast<std::uint16_t>(Elemento::Tag::doppio));
+    t.occupa(scrivi_le<8>(p, std::bit_cast<std::uint64_t>(v)));
+}
+
+// The unassigned metres after the computed ones: a bare tag each.
+void codifica_coda(Tampone& t, const Geometria& g) {
+    for (std::int64_t m = g.prossimo_metro(); m <= g.ultimo_metro(); ++m) {
+        t.occupa(scrivi_le<2>(t.spazio(byte_massimo_elemento), static_cast<std::uint16_t>(Elemento::Tag::vuoto)));
+    }
+}
+
+// Coordinate 0 takes the first half of the file and coordinate 1 the
+// second; both halves have the same elements, so the same length.
+std::uint64_t byte_di_una_coordinata(const Geometria& g) {
+    const std::int64_t fissi = std::min<std::int64_t>(2, std::int64_t{g.ultimo_metro()} + 1);
+    const std::int64_t calcolati = g.prossimo_metro() - 2;
+    const std::int64_t coda = std::max<std::int64_t>(0, g.ultimo_metro() - g.prossimo_metro() + 1);
+    std::uint64_t n = 0;
+    for (std::int64_t m = 0; m < fissi; ++m) n += byte_elemento(g.elemento(m, 0));
+    n += static_cast<std::uint64_t>(calcolati) * byte_elemento(Elemento{Elemento::Tag::doppio});
+    n += static_cast<std::uint64_t>(coda) * byte_elemento(Elemento{});
+    return n;
+}
+
+}  // namespace
+
 // Coordinate 0 of every metre, then coordinate 1: for each, the fixed points,
-// the computed metres as doubles (the runs walked once per coordinate) and
-// the unassigned tail.
+// the computed metres as doubles and the unassigned tail. The plan's runs
+// are walked once, each metre's two doubles going to their two halves.
 void codifica_tracciato(const Stato& s, Destinazione& d) {
     const Geometria& g = s.tracciato;
     if (!g.esiste()) return;
-    Tampone t(d);
-    const std::int64_t fissi = std::min<std::int64_t>(2, std::int64_t{g.ultimo_metro()} + 1);
-    for (int k = 0; k < 2; ++k) {
-        for (std::int64_t m = 0; m < fissi; ++m) t.occupa(codifica_elemento(t.spazio(byte_massimo_elemento), g.elemento(m, k)));
-        g.per_ogni_calcolato(k, [&t](double v) {
-            char* p = scrivi_le<2>(t.spazio(byte_massimo_elemento), static_cast<std::uint16_t>(Elemento::Tag::doppio));
-            t.occupa(scrivi_le<8>(p, std::bit_cast<std::uint64_t>(v)));
-        });
-        for (std::int64_t m = g.prossimo_metro(); m <= g.ultimo_metro(); ++m) {
-            t.occupa(scrivi_le<2>(t.spazio(byte_massimo_elemento), static_cast<std::uint16_t>(Elemento::Tag::vuoto)));
-        }
-    }
+    Tampone x(d);
+    Tampone y(d, byte_di_una_coordinata(g));
+    codifica_punti_fissi(x, g, 0);
+    codifica_punti_fissi(y, g, 1);
+    g.per_ogni_calcolato([&x, &y](double vx, double vy) {
+        codifica_doppio(x, vx);
+        codifica_doppio(y, vy);
+    });
+    codifica_coda(x, g);
+    codifica_coda(y, g);
 }
 
 namespace {

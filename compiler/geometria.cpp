@@ -42,8 +42,8 @@ Elemento Geometria::elemento(std::int64_t m, int k) const {
     } else if (m < prossimo_) {
         e.tag = Elemento::Tag::doppio;
         std::int64_t metro = 2;
-        per_ogni_calcolato(k, [&](double v) {
-            if (metro++ == m) e.doppio = v;
+        per_ogni_calcolato([&](double x, double y) {
+            if (metro++ == m) e.doppio = k == 0 ? x : y;
         });
     }
     return e;

@@ -2,9 +2,9 @@
 // fixed 16-bit points, the metres the reader computes follow from metre 2 on,
 // and every metre after them is never assigned. The computed metres are kept
 // as the runs that make them (straight on, or an arc of a curvature, up to a
-// metre), not as coordinates: the encoder walks the runs again, once for each
-// coordinate, and gets the same doubles, operation for operation. A 1000 km
-// line is then a few thousand runs instead of 16 MB of doubles.
+// metre), not as coordinates: the encoder walks the runs again and gets the
+// same doubles, operation for operation. A 1000 km line is then a few
+// thousand runs instead of 16 MB of doubles.
 #pragma once
 
 #include <cstdint>
@@ -60,15 +60,11 @@ public:
     // the runs up to m: for checks, not for every metre.
     Elemento elemento(std::int64_t m, int k) const;
 
-    // Coordinate k of every computed metre, from metre 2 on, in order.
+    // The two coordinates of every computed metre, from metre 2 on, in order.
     template <typename Ricevi>
-    void per_ogni_calcolato(int k, Ricevi&& ricevi) const;
+    void per_ogni_calcolato(Ricevi&& ricevi) const;
 
 private:
-    // Each computed metre in order, as the two metres before the next.
-    template <typename Vedi>
-    void per_ogni_punto(Vedi&& vedi) const;
-
     // The fixed points: metre 0 at (0, 0), metre 1 at (0, 1).
     static constexpr std::int16_t punto_fisso(std::int64_t m, int k) { return m == 1 && k == 1 ? 1 : 0; }
 
@@ -119,8 +115,8 @@ private:
     }
 };
 
-template <typename Vedi>
-void Geometria::per_ogni_punto(Vedi&& vedi) const {
+template <typename Ricevi>
+void Geometria::per_ogni_calcolato(Ricevi&& ricevi) const {
     // Unassigned metres 0 and 1 read as 0.0, as they did when the runs began.
     PuntiRecenti p{0.0, 0.0, 0.0, punti_fissi_ ? 1.0 : 0.0};
     std::int64_t m = 2;
@@ -130,23 +126,14 @@ void Geometria::per_ogni_punto(Vedi&& vedi) const {
         if (t.arco) {
             for (; m <= t.fino; ++m) {
                 p.passo_arco(t.k);
-                vedi(p);
+                ricevi(p.x1, p.y1);
             }
         } else {
             for (; m <= t.fino; ++m) {
                 p.passo_dritto();
-                vedi(p);
+                ricevi(p.x1, p.y1);
             }
         }
-    }
-}
-
-template <typename Ricevi>
-void Geometria::per_ogni_calcolato(int k, Ricevi&& ricevi) const {
-    if (k == 0) {
-        per_ogni_punto([&ricevi](const PuntiRecenti& p) { ricevi(p.x1); });
-    } else {
-        per_ogni_punto([&ricevi](const PuntiRecenti& p) { ricevi(p.y1); });
     }
 }
 

@@ -1,9 +1,12 @@
 // The bounded buffer the encoders write through: records are laid down in a
 // 64 KiB piece that goes to the destination whenever it fills, so a 20 MB
 // output never sits whole in memory and the destination sees few, large writes.
+// Its pieces follow one another from a place of the file (the start, unless
+// the file is made in several parts at once).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +18,7 @@ class Tampone {
 public:
     static constexpr std::size_t capacita = std::size_t{64} * 1024;
 
-    explicit Tampone(Destinazione& d) : d_(d), byte_(capacita) {}
+    explicit Tampone(Destinazione& d, std::uint64_t posizione = 0) : d_(d), posizione_(posizione), byte_(capacita) {}
     // What is left goes out with the last piece.
     ~Tampone() { consegna(); }
     Tampone(const Tampone&) = delete;
@@ -42,12 +45,15 @@ public:
     }
 
     void consegna() {
-        if (usati_ > 0) d_.scrivi(std::string_view(byte_.data(), usati_));
+        if (usati_ == 0) return;
+        d_.scrivi(posizione_, std::string_view(byte_.data(), usati_));
+        posizione_ += usati_;
         usati_ = 0;
     }
 
 private:
     Destinazione& d_;
+    std::uint64_t posizione_;  // where the next piece goes
     std::vector<char> byte_;
     std::size_t usati_ = 0;
 };

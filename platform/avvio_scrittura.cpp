@@ -1,15 +1,16 @@
-// The thread of AvvioScrittura: it sleeps until a whole step is written,
-// hands everything written so far to the device, and sleeps again.
+// The thread of AvvioScrittura: it sleeps until another whole step is
+// written, hands everything written so far to the device, and sleeps again.
 #include "platform/avvio_scrittura.h"
 
 #include <system_error>
 
 namespace scenario {
 
-void AvvioScrittura::scritti(std::size_t quanti) {
+void AvvioScrittura::scritti(std::uint64_t da, std::size_t quanti) {
     const std::lock_guard chiuso(m_);
-    scritto_ += quanti;
-    if (inutile_ || fine_ || scritto_ - avviato_ < passo) return;
+    if (da + quanti > fine_file_) fine_file_ = da + quanti;
+    nuovi_ += quanti;
+    if (inutile_ || fine_ || nuovi_ < passo) return;
     if (filo_.joinable()) {
         sveglia_.notify_one();
         return;
@@ -33,13 +34,12 @@ void AvvioScrittura::ferma() {
 void AvvioScrittura::lavora() {
     std::unique_lock chiuso(m_);
     for (;;) {
-        sveglia_.wait(chiuso, [this] { return fine_ || scritto_ - avviato_ >= passo; });
+        sveglia_.wait(chiuso, [this] { return fine_ || nuovi_ >= passo; });
         if (fine_) return;
-        const std::uint64_t da = avviato_;
-        const std::uint64_t quanti = scritto_ - avviato_;
-        avviato_ = scritto_;
+        const std::uint64_t quanti = fine_file_;
+        nuovi_ = 0;
         chiuso.unlock();
-        const bool avviata = avvia_(da, quanti);
+        const bool avviata = avvia_(0, quanti);
         chiuso.lock();
         if (!avviata) {
             inutile_ = true;

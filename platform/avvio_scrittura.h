@@ -21,7 +21,10 @@ public:
     // them; false where the system cannot, and then it is never asked again.
     using Avvia = std::function<bool(std::uint64_t da, std::uint64_t quanti)>;
 
-    // Ranges go out a step at a time: smaller would cost a call per few pieces.
+    // The file goes out a step at a time: smaller would cost a call per few
+    // pieces. Each time, everything written so far is handed over, for a
+    // file made in several parts at once has no single front: the system
+    // starts only what is not on its way already.
     static constexpr std::uint64_t passo = std::uint64_t{1} << 20;
 
     explicit AvvioScrittura(Avvia avvia) : avvia_(std::move(avvia)) {}
@@ -29,9 +32,9 @@ public:
     AvvioScrittura(const AvvioScrittura&) = delete;
     AvvioScrittura& operator=(const AvvioScrittura&) = delete;
 
-    // `quanti` more bytes were written at the end of the file. The thread
-    // starts with the first whole step: a small file never has one.
-    void scritti(std::size_t quanti);
+    // Bytes [da, da + quanti) of the file were written. The thread starts
+    // with the first whole step: a small file never has one.
+    void scritti(std::uint64_t da, std::size_t quanti);
     // Waits for the thread: before the file is synced or closed. What it has
     // not handed over yet is left to the sync.
     void ferma();
@@ -42,8 +45,8 @@ private:
     Avvia avvia_;
     std::mutex m_;
     std::condition_variable sveglia_;
-    std::uint64_t scritto_ = 0;  // bytes written so far
-    std::uint64_t avviato_ = 0;  // bytes handed to the device so far
+    std::uint64_t fine_file_ = 0;  // the end of the furthest piece written
+    std::uint64_t nuovi_ = 0;      // bytes written since the last hand-over
     bool fine_ = false;
     bool inutile_ = false;       // the system cannot, or no thread could start
     std::thread filo_;

@@ -58,10 +58,10 @@ public:
           avvio_([&operazioni, f](std::uint64_t da, std::uint64_t quanti) {
               return operazioni.avvia_scrittura(f, da, quanti);
           }) {}
-    void scrivi(std::string_view pezzo) override {
+    void scrivi(std::uint64_t posizione, std::string_view pezzo) override {
         if (errore) return;
-        errore = operazioni_.scrivi(f_, pezzo);
-        if (!errore) avvio_.scritti(pezzo.size());
+        errore = operazioni_.scrivi(f_, posizione, pezzo);
+        if (!errore) avvio_.scritti(posizione, pezzo.size());
     }
     // Before the file is synced or closed.
     void fine_scrittura() { avvio_.ferma(); }
@@ -80,7 +80,7 @@ LottoFile::~LottoFile() {
 }
 
 void LottoFile::prepara(const std::string& nome, std::string_view dati) {
-    prepara(nome, [dati](Destinazione& d) { d.scrivi(dati); });
+    prepara(nome, [dati](Destinazione& d) { d.scrivi(0, dati); });
 }
 
 void LottoFile::prepara(const std::string& nome, const std::function<void(Destinazione&)>& contenuto) {

@@ -45,10 +45,8 @@ public:
 
     std::error_code crea_nuovo(const fs::path& p, std::FILE*& f) override { return sistema::crea_esclusivo(p, f); }
 
-    std::error_code scrivi(std::FILE* f, std::string_view dati) override {
-        azzera_errore_c();
-        if (std::fwrite(dati.data(), 1, dati.size(), f) != dati.size()) return errore_c();
-        return {};
+    std::error_code scrivi(std::FILE* f, std::uint64_t posizione, std::string_view dati) override {
+        return sistema::scrivi_a(f, posizione, dati);
     }
 
     std::error_code sincronizza(std::FILE* f) override { return sistema::sincronizza_file(f); }

@@ -39,7 +39,8 @@ public:
     // Creates p for writing only when nothing at all has that name, a link
     // included (EEXIST otherwise); `f` is set only on success.
     virtual std::error_code crea_nuovo(const std::filesystem::path& p, std::FILE*& f) = 0;
-    virtual std::error_code scrivi(std::FILE* f, std::string_view dati) = 0;
+    // Writes `dati` at byte `posizione` of f (past the end, the file grows).
+    virtual std::error_code scrivi(std::FILE* f, std::uint64_t posizione, std::string_view dati) = 0;
     // Pushes what was written down to the device.
     virtual std::error_code sincronizza(std::FILE* f) = 0;
     // Starts the device writes of bytes [da, da + quanti) of f without

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/operazioni_file.h"
@@ -15,6 +16,8 @@ namespace scenario::sistema {
 
 // Exclusive creation that never goes through a link; EEXIST when the name is taken.
 std::error_code crea_esclusivo(const std::filesystem::path& p, std::FILE*& f);
+// Writes at a place of a stream that has no buffer of its own (crea_esclusivo's).
+std::error_code scrivi_a(std::FILE* f, std::uint64_t posizione, std::string_view dati);
 std::error_code sincronizza_file(std::FILE* f);
 // See OperazioniFile::avvia_scrittura.
 bool avvia_scrittura(std::FILE* f, std::uint64_t da, std::uint64_t quanti);

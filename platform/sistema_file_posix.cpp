@@ -58,6 +58,20 @@ std::error_code crea_esclusivo(const fs::path& p, std::FILE*& f) {
     return {};
 }
 
+// One call per piece, with no seek: the stream keeps no buffer to disagree.
+std::error_code scrivi_a(std::FILE* f, std::uint64_t posizione, std::string_view dati) {
+    const int fd = fileno(f);
+    while (!dati.empty()) {
+        azzera_errore_c();
+        const ssize_t n = pwrite(fd, dati.data(), dati.size(), static_cast<off_t>(posizione));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return errore_c();
+        dati.remove_prefix(static_cast<std::size_t>(n));
+        posizione += static_cast<std::uint64_t>(n);
+    }
+    return {};
+}
+
 std::error_code sincronizza_file(std::FILE* f) {
     azzera_errore_c();
     if (std::fflush(f) != 0 || fsync(fileno(f)) != 0) return errore_c();

@@ -91,6 +91,13 @@ std::error_code crea_esclusivo(const fs::path& p, std::FILE*& f) {
     return {};
 }
 
+std::error_code scrivi_a(std::FILE* f, std::uint64_t posizione, std::string_view dati) {
+    azzera_errore_c();
+    if (_fseeki64(f, static_cast<__int64>(posizione), SEEK_SET) != 0) return errore_c();
+    if (std::fwrite(dati.data(), 1, dati.size(), f) != dati.size()) return errore_c();
+    return {};
+}
+
 std::error_code sincronizza_file(std::FILE* f) {
     azzera_errore_c();
     if (std::fflush(f) != 0 || _commit(_fileno(f)) != 0) return errore_c();

@@ -5,8 +5,10 @@
 #include <condition_variable>
 #include <mutex>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -98,7 +100,11 @@ TEST(LottoFile, AStreamedContentStopsAtItsFirstFailedPiece) {
     OperazioniGuaste op;
     op.guasta_prima(TipoOperazione::scrivi, "a.dat", EIO);
     const auto tre_pezzi = [](Destinazione& d) {
-        for (const char* pezzo : {"uno", "due", "tre"}) d.scrivi(pezzo);
+        std::uint64_t da = 0;
+        for (std::string_view pezzo : {"uno", "due", "tre"}) {
+            d.scrivi(da, pezzo);
+            da += pezzo.size();
+        }
     };
     const std::vector<FileNuovo> file = {{"b.dat", "nuovo b"}, {"a.dat", {}, tre_pezzi}};
     EXPECT_THROW(ArchivioDisco(c.percorso(), op).scrivi_insieme(file), GuastoFile);

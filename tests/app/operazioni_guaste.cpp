@@ -79,12 +79,12 @@ std::error_code OperazioniGuaste::crea_nuovo(const fs::path& p, std::FILE*& f) {
 }
 
 // A disk that fills up half-way: the first half of the bytes do land.
-std::error_code OperazioniGuaste::scrivi(std::FILE* f, std::string_view dati) {
+std::error_code OperazioniGuaste::scrivi(std::FILE* f, std::uint64_t posizione, std::string_view dati) {
     if (auto guasto = registra_su(TipoOperazione::scrivi, f)) {
-        vere_.scrivi(f, dati.substr(0, dati.size() / 2));
+        vere_.scrivi(f, posizione, dati.substr(0, dati.size() / 2));
         return *guasto;
     }
-    return vere_.scrivi(f, dati);
+    return vere_.scrivi(f, posizione, dati);
 }
 
 std::error_code OperazioniGuaste::sincronizza(std::FILE* f) {

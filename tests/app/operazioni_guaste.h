@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -59,7 +60,7 @@ public:
 
     std::error_code esamina(const std::filesystem::path& p, StatoFile& stato) override;
     std::error_code crea_nuovo(const std::filesystem::path& p, std::FILE*& f) override;
-    std::error_code scrivi(std::FILE* f, std::string_view dati) override;
+    std::error_code scrivi(std::FILE* f, std::uint64_t posizione, std::string_view dati) override;
     std::error_code sincronizza(std::FILE* f) override;
     std::error_code chiudi(std::FILE* f) override;
     std::error_code rinomina(const std::filesystem::path& da, const std::filesystem::path& a) override;

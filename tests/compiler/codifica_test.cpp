@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "compiler/codifica.h"
 #include "compiler/tampone.h"
@@ -106,17 +109,28 @@ TEST(CodificaTracciato, SenzaPuntiFissiNullaEAssegnato) {
     EXPECT_EQ(codifica_tracciato(s), "");
 }
 
-// Every encoder hands its file on in bounded pieces, never whole, and the
-// pieces join into the same bytes as the file made in one string.
+// Every encoder hands its file on in bounded pieces, never whole, that
+// cover each byte once and join into the same bytes as the file made in one
+// string.
 class PezziContati final : public Destinazione {
 public:
-    void scrivi(std::string_view pezzo) override {
+    void scrivi(std::uint64_t posizione, std::string_view pezzo) override {
         ++pezzi;
         piu_grande = std::max(piu_grande, pezzo.size());
-        testo.append(pezzo);
+        const auto da = static_cast<std::size_t>(posizione);
+        if (testo.size() < da + pezzo.size()) {
+            testo.resize(da + pezzo.size());
+            volte.resize(da + pezzo.size());
+        }
+        pezzo.copy(testo.data() + da, pezzo.size());
+        for (std::size_t i = da; i < da + pezzo.size(); ++i) ++volte[i];
+    }
+    bool ogni_byte_una_volta() const {
+        return std::all_of(volte.begin(), volte.end(), [](int v) { return v == 1; });
     }
     std::size_t pezzi = 0, piu_grande = 0;
     std::string testo;
+    std::vector<int> volte;
 };
 
 TEST(CodificaAPezzi, OgniFileInPezziLimitatiCheSiRiunisconoNeiSuoiByte) {
@@ -136,6 +150,7 @@ TEST(CodificaAPezzi, OgniFileInPezziLimitatiCheSiRiunisconoNeiSuoiByte) {
         c.a_pezzi(s, d);
         EXPECT_GT(d.pezzi, 1u) << c.nome;
         EXPECT_LE(d.piu_grande, Tampone::capacita) << c.nome;
+        EXPECT_TRUE(d.ogni_byte_una_volta()) << c.nome;
         EXPECT_EQ(d.testo, c.intero(s)) << c.nome;
     }
 }

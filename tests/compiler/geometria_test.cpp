@@ -64,11 +64,13 @@ TEST(Geometria, TheRunsWalkedGiveEveryComputedMetreInOrder) {
             attese[1].push_back(p.y1);
         }
     }
-    for (int k = 0; k < 2; ++k) {
-        std::vector<double> lette;
-        g.per_ogni_calcolato(k, [&lette](double v) { lette.push_back(v); });
-        EXPECT_EQ(lette, attese[k]) << "coordinate " << k;
-    }
+    std::vector<double> lette[2];
+    g.per_ogni_calcolato([&lette](double x, double y) {
+        lette[0].push_back(x);
+        lette[1].push_back(y);
+    });
+    EXPECT_EQ(lette[0], attese[0]);
+    EXPECT_EQ(lette[1], attese[1]);
     EXPECT_EQ(g.prossimo_metro(), 71);
 }
 

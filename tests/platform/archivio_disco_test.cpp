@@ -50,7 +50,7 @@ TEST(ArchivioDisco, ALargeFileMadeInPiecesArrivesWholeOrNotAtAll) {
         return [&atteso, fino](Destinazione& d) {
             for (std::size_t da = 0; da < atteso.size(); da += 65530) {
                 if (da >= fino) throw std::runtime_error("stopped");
-                d.scrivi(std::string_view(atteso).substr(da, 65530));
+                d.scrivi(da, std::string_view(atteso).substr(da, 65530));
             }
         };
     };

@@ -1,6 +1,6 @@
-// The device writes started while a file is written: each range handed over
-// once, in order, never past what was written; nothing for a small file; and
-// nothing more once the system says it cannot.
+// The device writes started while a file is written: after each further step
+// written, everything up to the furthest byte written, never past it; nothing
+// for a small file; and nothing more once the system says it cannot.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -47,24 +47,40 @@ private:
     std::vector<Intervallo> avviati_;
 };
 
-TEST(AvvioScrittura, EachWholeStepWrittenIsHandedOverOnceInOrder) {
+TEST(AvvioScrittura, EachFurtherStepWrittenHandsOverTheFileSoFar) {
     Dispositivo d;
     AvvioScrittura a(d.avvia());
-    a.scritti(passo - 1);
-    a.scritti(1);
+    a.scritti(0, passo - 1);
+    a.scritti(passo - 1, 1);
     ASSERT_TRUE(d.attendi(1));
-    a.scritti(passo / 2);  // less than a step since the last: waits for more
-    a.scritti(passo);
+    a.scritti(passo, passo / 2);  // less than a step since the last: waits for more
+    a.scritti(passo + passo / 2, passo);
     ASSERT_TRUE(d.attendi(2));
     a.ferma();
-    EXPECT_EQ(d.avviati(), (std::vector<Intervallo>{{0, passo}, {passo, passo + passo / 2}}));
+    EXPECT_EQ(d.avviati(), (std::vector<Intervallo>{{0, passo}, {0, 2 * passo + passo / 2}}));
+}
+
+// A file made in two halves at once: the second half's pieces come before
+// the first is complete, and each hand-over reaches the furthest piece, so
+// the first half's later pieces are not left to the final sync.
+TEST(AvvioScrittura, PiecesOutOfOrderAreHandedOverUpToTheFurthest) {
+    Dispositivo d;
+    AvvioScrittura a(d.avvia());
+    a.scritti(4 * passo, passo / 2);
+    a.scritti(0, passo / 2);
+    ASSERT_TRUE(d.attendi(1));
+    a.scritti(4 * passo + passo / 2, passo / 2);
+    a.scritti(passo / 2, passo / 2);
+    ASSERT_TRUE(d.attendi(2));
+    a.ferma();
+    EXPECT_EQ(d.avviati(), (std::vector<Intervallo>{{0, 4 * passo + passo / 2}, {0, 5 * passo}}));
 }
 
 TEST(AvvioScrittura, ASmallFileHandsNothingOver) {
     Dispositivo d;
     {
         AvvioScrittura a(d.avvia());
-        for (int i = 0; i < 15; ++i) a.scritti(passo / 16);
+        for (std::uint64_t i = 0; i < 15; ++i) a.scritti(i * (passo / 16), passo / 16);
     }
     EXPECT_TRUE(d.avviati().empty());
 }
@@ -72,9 +88,9 @@ TEST(AvvioScrittura, ASmallFileHandsNothingOver) {
 TEST(AvvioScrittura, ASystemWithoutTheCallIsAskedOnce) {
     Dispositivo d(false);
     AvvioScrittura a(d.avvia());
-    a.scritti(passo);
+    a.scritti(0, passo);
     ASSERT_TRUE(d.attendi(1));
-    for (int i = 0; i < 8; ++i) a.scritti(passo);
+    for (std::uint64_t i = 1; i <= 8; ++i) a.scritti(i * passo, passo);
     a.ferma();
     EXPECT_EQ(d.avviati(), (std::vector<Intervallo>{{0, passo}}));
 }
@@ -85,7 +101,7 @@ TEST(AvvioScrittura, NothingIsHandedOverAfterTheStop) {
     Dispositivo d;
     AvvioScrittura a(d.avvia());
     a.ferma();
-    a.scritti(4 * passo);
+    a.scritti(0, 4 * passo);
     a.ferma();
     EXPECT_TRUE(d.avviati().empty());
 }
