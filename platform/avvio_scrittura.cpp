@@ -31,6 +31,12 @@ void AvvioScrittura::ferma() {
     if (filo_.joinable()) filo_.join();
 }
 
+void AvvioScrittura::completa() {
+    ferma();
+    // The thread is gone: nothing else touches the fields now.
+    if (!inutile_ && fine_file_ > 0) (void)avvia_(0, fine_file_);
+}
+
 void AvvioScrittura::lavora() {
     std::unique_lock chiuso(m_);
     for (;;) {

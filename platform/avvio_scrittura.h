@@ -38,6 +38,10 @@ public:
     // Waits for the thread: before the file is synced or closed. What it has
     // not handed over yet is left to the sync.
     void ferma();
+    // Waits for the thread, then hands over the whole file, small ones
+    // included: for files synced together, so that the first sync finds
+    // every file's bytes on their way already.
+    void completa();
 
 private:
     void lavora();

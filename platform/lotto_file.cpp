@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "platform/avvio_scrittura.h"
 #include "platform/guasto_file.h"
@@ -63,8 +64,10 @@ public:
         errore = operazioni_.scrivi(f_, posizione, pezzo);
         if (!errore) avvio_.scritti(posizione, pezzo.size());
     }
-    // Before the file is synced or closed.
+    // Before the file is closed after a failure.
     void fine_scrittura() { avvio_.ferma(); }
+    // Before the file is synced: the rest of it goes to the device too.
+    void completa() { avvio_.completa(); }
     std::error_code errore;
 
 private:
@@ -105,14 +108,25 @@ void LottoFile::prepara(const std::string& nome, const std::function<void(Destin
         (void)operazioni_.chiudi(f);  // the temporary goes with the batch
         throw;
     }
-    file.fine_scrittura();
-    ec = file.errore;
-    if (!ec) ec = operazioni_.sincronizza(f);
+    if (file.errore) {
+        file.fine_scrittura();
+        (void)operazioni_.chiudi(f);
+        fallisci(file.errore, v.finale);
+    }
+    file.completa();
+    v.aperto = f;
+}
+
+void LottoFile::sincronizza_e_chiudi(Voce& v) {
+    std::FILE* f = std::exchange(v.aperto, nullptr);
+    if (f == nullptr) return;
+    const std::error_code ec = operazioni_.sincronizza(f);
     const std::error_code chiusura = operazioni_.chiudi(f);
     if (ec || chiusura) fallisci(ec ? ec : chiusura, v.finale);
 }
 
 void LottoFile::sostituisci(bool sincronizza_cartella) {
+    for (Voce& v : voci_) sincronizza_e_chiudi(v);
     std::unique_ptr<BloccoCartella> blocco;
     if (const std::error_code ec = operazioni_.blocca(cartella_, blocco)) fallisci(ec, cartella_);
     // From the first check to the last rename no handler may run: a signal
@@ -178,6 +192,7 @@ void LottoFile::rimetti_vecchi() {
 // Our own temporary goes; a spare goes only while the older file still has
 // its name, for then it is a second name of it and nothing more.
 void LottoFile::scarta(Voce& v) {
+    if (v.aperto != nullptr) (void)operazioni_.chiudi(std::exchange(v.aperto, nullptr));
     SezioneProtetta protetta;
     if (!v.in_posto && !v.temporaneo.empty()) {
         operazioni_.elimina(v.temporaneo);

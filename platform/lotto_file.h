@@ -1,8 +1,12 @@
 // One change of files in one folder: each new content written whole under a
-// new temporary name of its own, then every one put in place together, so
-// the folder holds the older set or the new set, never a mix.
+// new temporary name of its own, then every one synced, then every one put
+// in place together, so the folder holds the older set or the new set, never
+// a mix. The files are synced together because a sync costs the file
+// system a commit: the first one carries every file's bytes, the rest find
+// little left to do.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,15 +28,18 @@ public:
     LottoFile(const LottoFile&) = delete;
     LottoFile& operator=(const LottoFile&) = delete;
 
-    // The new content of `nome` (a file name in UTF-8), written, synced and closed under a name no
-    // file had (".NAME.XXXXXX"). Throws GuastoFile naming `nome`.
+    // The new content of `nome` (a file name in UTF-8), written under a name no file had
+    // (".NAME.XXXXXX") and handed to the device; kept open until sostituisci syncs it.
+    // Throws GuastoFile naming `nome`.
     void prepara(const std::string& nome, std::string_view dati);
     // The same for a content made as it is written: its pieces go straight
     // to the temporary (the first failing write ends the file there).
     void prepara(const std::string& nome, const std::function<void(Destinazione&)>& contenuto);
 
-    // Under the folder's lock: checks every final name first (a folder or a
-    // read-only older file stops the change here, with nothing changed),
+    // Syncs and closes every temporary (a failure stops the change with
+    // nothing changed), then, under the folder's lock: checks every final
+    // name first (a folder or a read-only older file stops the change here,
+    // with nothing changed),
     // keeps the older files under spare names when there are several, renames
     // every temporary over its final name, and syncs the folder unless
     // `sincronizza_cartella` is false (the caller then syncs it after a later
@@ -43,11 +50,13 @@ private:
     struct Voce {
         std::filesystem::path finale;
         std::filesystem::path temporaneo;
+        std::FILE* aperto = nullptr;  // the temporary, written, until it is synced and closed
         std::filesystem::path riserva;  // a second name of the older file, while the change runs
         bool esisteva = false;
         bool in_posto = false;
     };
 
+    void sincronizza_e_chiudi(Voce& v);
     void controlla(Voce& v);
     void metti_da_parte(Voce& v);
     void rimetti_vecchi();

@@ -176,8 +176,9 @@ std::vector<std::size_t> posizioni(const std::vector<Operazione>& ops, TipoOpera
 }
 
 // Each new content is whole and on the device under a new name before the
-// lock is taken; every check comes before the first rename; the folder is
-// synced after the last, so a power cut finds no empty file and no lost rename.
+// lock is taken (the change's files all written first, then all synced);
+// every check comes before the first rename; the folder is synced after the
+// last, so a power cut finds no empty file and no lost rename.
 TEST_F(GuastiIo, EachWriteIsWholeAndCheckedBeforeAnyFileTakesItsName) {
     for (const Chiamata& c : rif->chiamate) {
         if (!c.scrive()) continue;
@@ -198,6 +199,8 @@ TEST_F(GuastiIo, EachWriteIsWholeAndCheckedBeforeAnyFileTakesItsName) {
         EXPECT_EQ(posizioni(ops, collega).size(), c.scritti.size() > 1 ? c.scritti.size() : 0u)
             << "spare names for a change of several older files, none for one";
 
+        const auto scritture = posizioni(ops, scrivi);
+        ASSERT_FALSE(scritture.empty());
         for (const FileNuovo& f : c.scritti) {
             const auto crea = std::ranges::find_if(ops, [&](const Operazione& o) {
                 return o.tipo == crea_nuovo && o.finale == f.nome;
@@ -205,17 +208,23 @@ TEST_F(GuastiIo, EachWriteIsWholeAndCheckedBeforeAnyFileTakesItsName) {
             ASSERT_NE(crea, ops.end()) << f.nome;
             EXPECT_TRUE(nome_nascosto(crea->file)) << crea->file;
             const std::size_t i = static_cast<std::size_t>(crea - ops.begin());
-            // Created, written in one or more pieces (a large file goes out
-            // as it is encoded), synced, closed: all on the temporary.
+            // Created and written in one or more pieces (a large file goes
+            // out as it is encoded), on the temporary...
             std::size_t pezzi = 0;
             while (i + 1 + pezzi < ops.size() && ops[i + 1 + pezzi].tipo == scrivi) ++pezzi;
             EXPECT_GE(pezzi, 1u) << f.nome;
-            const std::size_t fine = i + pezzi + 2;
-            ASSERT_LT(fine, ops.size()) << f.nome;
-            EXPECT_EQ(ops[fine - 1].tipo, sincronizza) << f.nome;
-            EXPECT_EQ(ops[fine].tipo, chiudi) << f.nome;
-            for (std::size_t k = i; k <= fine; ++k) EXPECT_EQ(ops[k].file, crea->file) << f.nome << " step " << k - i;
-            EXPECT_LT(fine, blocchi[0]);
+            for (std::size_t k = i; k <= i + pezzi; ++k) EXPECT_EQ(ops[k].file, crea->file) << f.nome << " step " << k - i;
+            // ...then, once every file of the change is written, synced and closed.
+            const auto sincronia = std::ranges::find_if(ops, [&](const Operazione& o) {
+                return o.tipo == sincronizza && o.file == crea->file;
+            });
+            ASSERT_NE(sincronia, ops.end()) << f.nome;
+            const std::size_t s = static_cast<std::size_t>(sincronia - ops.begin());
+            EXPECT_GT(s, scritture.back()) << f.nome;
+            ASSERT_LT(s + 1, ops.size()) << f.nome;
+            EXPECT_EQ(ops[s + 1].tipo, chiudi) << f.nome;
+            EXPECT_EQ(ops[s + 1].file, crea->file) << f.nome;
+            EXPECT_LT(s + 1, blocchi[0]);
             const auto rinomina_f = std::ranges::find_if(
                 ops, [&](const Operazione& o) { return o.tipo == rinomina && o.origine == crea->file; });
             ASSERT_NE(rinomina_f, ops.end()) << f.nome;

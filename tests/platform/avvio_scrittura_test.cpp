@@ -85,13 +85,32 @@ TEST(AvvioScrittura, ASmallFileHandsNothingOver) {
     EXPECT_TRUE(d.avviati().empty());
 }
 
+// Files synced together are first handed over whole, a small one too, and
+// a large one with the part its thread had not handed over yet.
+TEST(AvvioScrittura, CompletingHandsOverTheWholeFile) {
+    Dispositivo piccolo;
+    AvvioScrittura a(piccolo.avvia());
+    a.scritti(0, 100);
+    a.scritti(100, 50);
+    a.completa();
+    EXPECT_EQ(piccolo.avviati(), (std::vector<Intervallo>{{0, 150}}));
+
+    Dispositivo grande;
+    AvvioScrittura b(grande.avvia());
+    b.scritti(0, passo);
+    ASSERT_TRUE(grande.attendi(1));
+    b.scritti(passo, 10);
+    b.completa();
+    EXPECT_EQ(grande.avviati(), (std::vector<Intervallo>{{0, passo}, {0, passo + 10}}));
+}
+
 TEST(AvvioScrittura, ASystemWithoutTheCallIsAskedOnce) {
     Dispositivo d(false);
     AvvioScrittura a(d.avvia());
     a.scritti(0, passo);
     ASSERT_TRUE(d.attendi(1));
     for (std::uint64_t i = 1; i <= 8; ++i) a.scritti(i * passo, passo);
-    a.ferma();
+    a.completa();
     EXPECT_EQ(d.avviati(), (std::vector<Intervallo>{{0, passo}}));
 }
 
