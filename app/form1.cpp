@@ -19,6 +19,12 @@ FineCorsa Form1::Form_Load() {
     dati_note();
     dati_rallentamenti();
     dati_scheda();
+    // Each text replaces its file in this order, as if each were written on
+    // its own: a failure stops the run at that text, the ones before it in
+    // place, no later one written. The archive may write them all before it
+    // syncs them, which costs the file system one commit instead of five.
+    archivio_.scrivi_in_ordine(testi_);
+    testi_.clear();
 
     std::int32_t scrivi_tracciato = 1;
     const Esito esito = memorizza_percorso(*this, archivio_, scrivi_tracciato);
@@ -37,14 +43,14 @@ FineCorsa Form1::concludi(Esito esito) {
     return c.fine;
 }
 
-void Form1::scrivi_righe(std::span<const std::string_view> righe, const std::string& nome) {
-    scrivi_testo(riempi_righe(righe), nome, archivio_);
+void Form1::aggiungi_testo(std::span<const std::string_view> righe, const std::string& nome) {
+    testi_.push_back({nome, testo_da_righe(riempi_righe(righe))});
 }
 
-void Form1::dati_linea() { scrivi_righe(righe_linea(), nome_testo_linea(*this)); }
-void Form1::dati_treno() { scrivi_righe(righe_treno(), nome_testo_treno(*this)); }
-void Form1::dati_note() { scrivi_righe(righe_note(), nome_note(*this)); }
-void Form1::dati_rallentamenti() { scrivi_righe(righe_rallentamenti(), nome_rallentamenti(*this)); }
-void Form1::dati_scheda() { scrivi_righe(righe_scheda(), nome_scheda(*this)); }
+void Form1::dati_linea() { aggiungi_testo(righe_linea(), nome_testo_linea(*this)); }
+void Form1::dati_treno() { aggiungi_testo(righe_treno(), nome_testo_treno(*this)); }
+void Form1::dati_note() { aggiungi_testo(righe_note(), nome_note(*this)); }
+void Form1::dati_rallentamenti() { aggiungi_testo(righe_rallentamenti(), nome_rallentamenti(*this)); }
+void Form1::dati_scheda() { aggiungi_testo(righe_scheda(), nome_scheda(*this)); }
 
 }  // namespace scenario

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/fine_corsa.h"
 #include "app/righe.h"
@@ -29,6 +30,7 @@ public:
     // out of here: files completed before it stay, no later step runs.
     FineCorsa Form_Load();
 
+    // The five texts, each added to the run's texts; Form_Load writes them.
     void dati_linea();
     void dati_treno();
     void dati_note();
@@ -38,11 +40,12 @@ public:
 private:
     // The run's end: the report, if any, in the one message box.
     FineCorsa concludi(Esito esito);
-    void scrivi_righe(std::span<const std::string_view> righe, const std::string& nome);
+    void aggiungi_testo(std::span<const std::string_view> righe, const std::string& nome);
 
     Finestra& finestra_;
     Archivio& archivio_;
     Messaggi& messaggi_;
+    std::vector<FileNuovo> testi_;  // the texts made, until they are written
 };
 
 }  // namespace scenario

@@ -73,6 +73,12 @@ public:
     virtual void scrivi_insieme(std::span<const FileNuovo> file) {
         for (const FileNuovo& f : file) scrivi(f.nome, f.genera ? f.tutto() : f.dati);
     }
+    // Replaces the files one after the other, each as `scrivi` would: when
+    // one fails, the files before it are new and the others as they were.
+    // An archive may write them all before it puts the first in place.
+    virtual void scrivi_in_ordine(std::span<const FileNuovo> file) {
+        for (const FileNuovo& f : file) scrivi(f.nome, f.genera ? f.tutto() : f.dati);
+    }
     // Every change so far made durable, for an archive that leaves that to
     // a later moment; a failure throws, as a write's would.
     virtual void sincronizza() {}

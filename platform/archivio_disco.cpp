@@ -1,6 +1,9 @@
 // Disk files with whole-file replacement that never loses the old file.
 #include "platform/archivio_disco.h"
 
+#include <deque>
+#include <exception>
+
 #include "platform/guasto_file.h"
 
 namespace scenario {
@@ -31,6 +34,25 @@ void ArchivioDisco::scrivi_insieme(std::span<const FileNuovo> file) {
     LottoFile lotto(*operazioni_, cartella_);
     for (const FileNuovo& f : file) lotto.prepara(f.nome, [&f](Destinazione& d) { f.contenuto(d); });
     sostituisci(lotto);
+}
+
+void ArchivioDisco::scrivi_in_ordine(std::span<const FileNuovo> file) {
+    std::deque<LottoFile> lotti;
+    std::exception_ptr guasto;
+    for (const FileNuovo& f : file) {
+        LottoFile& lotto = lotti.emplace_back(*operazioni_, cartella_);
+        try {
+            lotto.prepara(f.nome, [&f](Destinazione& d) { f.contenuto(d); });
+        } catch (...) {
+            guasto = std::current_exception();
+            lotti.pop_back();  // its temporary goes
+            break;
+        }
+    }
+    // A failure here comes before the one above in the files' order: it is
+    // the one to report, and the later temporaries go with their batches.
+    for (LottoFile& lotto : lotti) sostituisci(lotto);
+    if (guasto) std::rethrow_exception(guasto);
 }
 
 // Noted as unsynced before the renames: a rename that fails half-way may

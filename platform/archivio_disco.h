@@ -44,6 +44,11 @@ public:
     // The same for several files at once: the folder then holds either every
     // older file or every new one.
     void scrivi_insieme(std::span<const FileNuovo> file) override;
+    // Several files replaced one after the other, each in a change of its
+    // own: every temporary is written first, so that the first sync carries
+    // all their bytes (each sync costs the file system a commit). A failure
+    // in writing one still puts the files before it in place first.
+    void scrivi_in_ordine(std::span<const FileNuovo> file) override;
     // With a_richiesta: syncs the folder if a change since the last sync
     // renamed anything in it. Throws GuastoFile naming the folder.
     void sincronizza() override;

@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/archivio_disco.h"
@@ -103,11 +104,18 @@ void ArchivioDiario::scrivi(const std::string& nome, std::string_view dati) {
     chiudi_chiamata();
 }
 
+// Whole contents kept: a file made as it is written is made here once more.
 void ArchivioDiario::scrivi_insieme(std::span<const FileNuovo> file) {
-    // Whole contents kept: a file made as it is written is made here once more.
     auto& scritti = apri_chiamata(TipoChiamata::scrivi_insieme, "").scritti;
     for (const FileNuovo& f : file) scritti.push_back({f.nome, f.tutto()});
     dentro_.scrivi_insieme(file);
+    chiudi_chiamata();
+}
+
+void ArchivioDiario::scrivi_in_ordine(std::span<const FileNuovo> file) {
+    auto& scritti = apri_chiamata(TipoChiamata::scrivi_in_ordine, "").scritti;
+    for (const FileNuovo& f : file) scritti.push_back({f.nome, f.tutto()});
+    dentro_.scrivi_in_ordine(file);
     chiudi_chiamata();
 }
 
@@ -172,12 +180,26 @@ const std::string& dati_scritti(const std::vector<Chiamata>& chiamate, const std
 }
 
 // A write of several files lands whole: that is what the tests hold it to.
-Istantanea dopo_le_chiamate(Istantanea partenza, const std::vector<Chiamata>& chiamate, std::size_t fino_a) {
+Istantanea dopo_le_chiamate(Istantanea partenza, const std::vector<Chiamata>& chiamate, std::size_t fino_a,
+                            std::size_t file_in_piu) {
     for (std::size_t c = 0; c < fino_a && c < chiamate.size(); ++c) {
         for (const FileNuovo& f : chiamate[c].scritti) partenza[f.nome] = f.dati;
         if (chiamate[c].tipo == TipoChiamata::elimina) partenza.erase(chiamate[c].nome);
     }
+    if (fino_a < chiamate.size()) {
+        const auto& scritti = chiamate[fino_a].scritti;
+        for (std::size_t i = 0; i < file_in_piu && i < scritti.size(); ++i) partenza[scritti[i].nome] = scritti[i].dati;
+    }
     return partenza;
+}
+
+Istantanea prima_della_scrittura(Istantanea partenza, const std::vector<Chiamata>& chiamate, const std::string& nome) {
+    const std::size_t c = scrittura_di(chiamate, nome);
+    std::size_t prima = 0;
+    if (chiamate[c].tipo == TipoChiamata::scrivi_in_ordine) {
+        while (chiamate[c].scritti[prima].nome != nome) ++prima;
+    }
+    return dopo_le_chiamate(std::move(partenza), chiamate, c, prima);
 }
 
 }  // namespace scenario::test

@@ -41,7 +41,7 @@ std::string differenze(const Istantanea& attesa, const Istantanea& trovata);
 // Names of every hidden temporary or spare (".NAME.XXXXXX"), whatever its kind.
 std::vector<std::string> temporanei_in(const std::filesystem::path& cartella);
 
-enum class TipoChiamata { esiste, leggi, elimina, scrivi, scrivi_insieme };
+enum class TipoChiamata { esiste, leggi, elimina, scrivi, scrivi_insieme, scrivi_in_ordine };
 
 struct Chiamata {
     TipoChiamata tipo;
@@ -50,7 +50,10 @@ struct Chiamata {
     std::size_t prima_operazione = 0;   // file operations [prima, dopo) ran inside it
     std::size_t dopo_operazione = 0;
 
-    bool scrive() const { return tipo == TipoChiamata::scrivi || tipo == TipoChiamata::scrivi_insieme; }
+    bool scrive() const {
+        return tipo == TipoChiamata::scrivi || tipo == TipoChiamata::scrivi_insieme ||
+               tipo == TipoChiamata::scrivi_in_ordine;
+    }
 };
 
 // Passes every call on and records it with the file operations it caused.
@@ -63,6 +66,7 @@ public:
     void elimina(const std::string& nome) override;
     void scrivi(const std::string& nome, std::string_view dati) override;
     void scrivi_insieme(std::span<const FileNuovo> file) override;
+    void scrivi_in_ordine(std::span<const FileNuovo> file) override;
     void sincronizza() override { dentro_.sincronizza(); }
 
     const std::vector<Chiamata>& chiamate() const { return chiamate_; }
@@ -100,7 +104,13 @@ std::size_t chiamata_di(const std::vector<Chiamata>& chiamate, std::size_t indic
 std::size_t scrittura_di(const std::vector<Chiamata>& chiamate, const std::string& nome);
 // What that call wrote into `nome`.
 const std::string& dati_scritti(const std::vector<Chiamata>& chiamate, const std::string& nome);
-// The folder once calls [0, fino_a) have done their work on `partenza`.
-Istantanea dopo_le_chiamate(Istantanea partenza, const std::vector<Chiamata>& chiamate, std::size_t fino_a);
+// The folder once calls [0, fino_a) have done their work on `partenza`, and
+// the first `file_in_piu` files of call `fino_a` have taken their names.
+Istantanea dopo_le_chiamate(Istantanea partenza, const std::vector<Chiamata>& chiamate, std::size_t fino_a,
+                            std::size_t file_in_piu = 0);
+// The folder when the run stops at the write of `nome`: what the calls
+// before it did, and the files before `nome` when its call writes its files
+// one after the other.
+Istantanea prima_della_scrittura(Istantanea partenza, const std::vector<Chiamata>& chiamate, const std::string& nome);
 
 }  // namespace scenario::test

@@ -75,8 +75,8 @@ TEST_P(EseguibileSuDiscoGuasto, EndsWithStatus4AndTheFilesBeforeTheFailureOnly) 
                                (fs::canonical(cartella.percorso()) / caso.file).string() + ": " +
                                testo_errore_sistema({caso.numero, std::generic_category()});
     EXPECT_NE(rapporto.find(atteso), std::string::npos) << rapporto << "expected: " << atteso;
-    const std::size_t c = scrittura_di(rif.chiamate, caso.file);
-    EXPECT_EQ(differenze(dopo_le_chiamate(partenza, rif.chiamate, c), istantanea(cartella.percorso(), nome_programma)),
+    EXPECT_EQ(differenze(prima_della_scrittura(partenza, rif.chiamate, caso.file),
+                         istantanea(cartella.percorso(), nome_programma)),
               "");
     EXPECT_EQ(temporanei_in(cartella.percorso()), std::vector<std::string>{});
 }

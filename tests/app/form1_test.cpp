@@ -50,6 +50,10 @@ public:
         d_.eventi.push_back("scrivi " + nome);
         disco_.scrivi(nome, dati);
     }
+    void scrivi_in_ordine(std::span<const FileNuovo> file) override {
+        for (const FileNuovo& f : file) d_.eventi.push_back("scrivi " + f.nome);
+        disco_.scrivi_in_ordine(file);
+    }
     void scrivi_insieme(std::span<const FileNuovo> file) override {
         for (const FileNuovo& f : file) d_.eventi.push_back("scrivi " + f.nome);
         disco_.scrivi_insieme(file);
@@ -125,7 +129,7 @@ TEST_F(CorsaTest, AReadOnlyOlderDocumentStopsTheRunAtThatDocument) {
     EXPECT_TRUE(fs::exists(cartella / "Vordano_Seli_4936_note.txt"));
     EXPECT_TRUE(fs::exists(cartella / "Vordano_Seli_linea.txt")) << "the run stopped before compiling";
     EXPECT_TRUE(fs::exists(cartella / "Vordano_Seli_4936-.txt"));
-    EXPECT_EQ(diario.eventi.back(), "scrivi Vordano_Seli_4936_rallentamenti.txt");
+    EXPECT_EQ(diario.eventi.size(), 2 + testi_della_corsa.size()) << "nothing asked after the texts";
 }
 
 }  // namespace

@@ -46,21 +46,38 @@ int numero_per(TipoOperazione tipo) {
     return EIO;
 }
 
-// What the run must do when operation `o` of call `c` fails.
-enum class Atteso {
-    rapporto_prima,  // stops with the report; the folder as before the call
-    rapporto_dopo,   // stops with the report; the call's files already in place
-    completa,        // the operation only helps: the run ends as a clean one
-    guasto_lettura,  // the compiler's reading fault
+// What the run must do when an operation of a call fails.
+struct Atteso {
+    enum class Tipo {
+        rapporto,        // stops with the report; the folder as before the call but for `file_nuovi`
+        completa,        // the operation only helps: the run ends as a clean one
+        guasto_lettura,  // the compiler's reading fault
+    } tipo;
+    std::size_t file_nuovi = 0;  // with a report: how many of the call's files took their names
 };
 
-Atteso atteso_per(const Operazione& o, const Chiamata& c) {
-    if (!c.scrive() && c.tipo != TipoChiamata::elimina) return Atteso::guasto_lettura;
-    if (!c.scrive()) return Atteso::rapporto_prima;
+// Files written one after the other are a change each: a failure concerning
+// one leaves the files before it in place. The folder's own operations (its
+// lock, its sync) belong to the file named last before them; the sync
+// follows that file's rename.
+std::size_t in_posto_in_ordine(const std::vector<Operazione>& ops, std::size_t i, const Chiamata& c) {
+    std::size_t j = i;
+    while (ops[j].finale.empty() && j > c.prima_operazione) --j;
+    std::size_t prima = 0;
+    while (prima < c.scritti.size() && c.scritti[prima].nome != ops[j].finale) ++prima;
+    return ops[i].tipo == sincronizza_cartella ? prima + 1 : prima;
+}
+
+Atteso atteso_per(const std::vector<Operazione>& ops, std::size_t i, const Chiamata& c) {
+    using enum Atteso::Tipo;
+    const Operazione& o = ops[i];
+    if (!c.scrive() && c.tipo != TipoChiamata::elimina) return {guasto_lettura};
+    if (!c.scrive()) return {rapporto, 0};
     // A spare name for an older file, made and removed around the renames.
-    if (o.tipo == collega || o.tipo == elimina) return Atteso::completa;
-    if (o.tipo == sincronizza_cartella) return Atteso::rapporto_dopo;
-    return Atteso::rapporto_prima;
+    if (o.tipo == collega || o.tipo == elimina) return {completa};
+    if (c.tipo == TipoChiamata::scrivi_in_ordine) return {rapporto, in_posto_in_ordine(ops, i, c)};
+    if (o.tipo == sincronizza_cartella) return {rapporto, c.scritti.size()};
+    return {rapporto, 0};
 }
 
 // The archive as the compiler would see a file it cannot read: call number
@@ -84,6 +101,10 @@ public:
     void scrivi_insieme(std::span<const FileNuovo> file) override {
         prossima();
         dentro_.scrivi_insieme(file);
+    }
+    void scrivi_in_ordine(std::span<const FileNuovo> file) override {
+        prossima();
+        dentro_.scrivi_in_ordine(file);
     }
 
 private:
@@ -112,9 +133,9 @@ class GuastiIo : public ::testing::Test {
 protected:
     // A write or delete that fails ends the run with its report, naming the
     // file (or the folder) it concerns, never a temporary; the folder holds
-    // exactly what the calls before it left, or with `dopo` that call too.
+    // exactly what the calls before it left, and `file_nuovi` of that call's files.
     void atteso_rapporto(OperazioniGuaste& op, const fs::path& cartella, std::size_t c, const Operazione& o,
-                         bool dopo) {
+                         std::size_t file_nuovi) {
         ArchivioDisco disco(cartella, op);
         try {
             corri(disco);
@@ -126,7 +147,7 @@ protected:
             EXPECT_NE(std::string(e.what()).find(nominato), std::string::npos) << e.what();
             EXPECT_EQ(std::string(e.what()).find("." + nominato + "."), std::string::npos) << "name the file, not a temporary";
         }
-        EXPECT_EQ(differenze(dopo_le_chiamate(rif->prima, rif->chiamate, dopo ? c + 1 : c), istantanea(cartella)), "");
+        EXPECT_EQ(differenze(dopo_le_chiamate(rif->prima, rif->chiamate, c, file_nuovi), istantanea(cartella)), "");
     }
 
     // A read that fails is the compiler's reading fault: the run ends exactly
@@ -176,27 +197,36 @@ std::vector<std::size_t> posizioni(const std::vector<Operazione>& ops, TipoOpera
 }
 
 // Each new content is whole and on the device under a new name before the
-// lock is taken (the change's files all written first, then all synced);
-// every check comes before the first rename; the folder is synced after the
-// last, so a power cut finds no empty file and no lost rename.
+// lock is taken (every file of the call written first, then synced); in each
+// change every check comes before the first rename, and the folder is synced
+// after the last, so a power cut finds no empty file and no lost rename.
+// Files written one after the other are a change each.
 TEST_F(GuastiIo, EachWriteIsWholeAndCheckedBeforeAnyFileTakesItsName) {
     for (const Chiamata& c : rif->chiamate) {
         if (!c.scrive()) continue;
         const std::vector<Operazione> ops(rif->operazioni.begin() + static_cast<std::ptrdiff_t>(c.prima_operazione),
                                           rif->operazioni.begin() + static_cast<std::ptrdiff_t>(c.dopo_operazione));
         SCOPED_TRACE(c.scritti.front().nome);
+        const std::size_t cambi = c.tipo == TipoChiamata::scrivi_in_ordine ? c.scritti.size() : 1;
+        const std::size_t per_cambio = c.scritti.size() / cambi;
         const auto blocchi = posizioni(ops, blocca);
         const auto esami = posizioni(ops, esamina);
         const auto rinomine = posizioni(ops, rinomina);
         const auto sincronie = posizioni(ops, sincronizza_cartella);
-        ASSERT_EQ(blocchi.size(), 1u);
+        ASSERT_EQ(blocchi.size(), cambi);
         ASSERT_EQ(esami.size(), c.scritti.size());
         ASSERT_EQ(rinomine.size(), c.scritti.size());
-        ASSERT_EQ(sincronie.size(), 1u);
-        EXPECT_LT(blocchi[0], esami.front());
-        EXPECT_LT(esami.back(), rinomine.front());
-        EXPECT_LT(rinomine.back(), sincronie[0]);
-        EXPECT_EQ(posizioni(ops, collega).size(), c.scritti.size() > 1 ? c.scritti.size() : 0u)
+        ASSERT_EQ(sincronie.size(), cambi);
+        for (std::size_t k = 0; k < cambi; ++k) {
+            const std::size_t primo = k * per_cambio, ultimo = primo + per_cambio - 1;
+            EXPECT_LT(blocchi[k], esami[primo]);
+            EXPECT_LT(esami[ultimo], rinomine[primo]);
+            EXPECT_LT(rinomine[ultimo], sincronie[k]);
+            if (k + 1 < cambi) {
+                EXPECT_LT(sincronie[k], blocchi[k + 1]) << "one change after the other";
+            }
+        }
+        EXPECT_EQ(posizioni(ops, collega).size(), per_cambio > 1 ? c.scritti.size() : 0u)
             << "spare names for a change of several older files, none for one";
 
         const auto scritture = posizioni(ops, scrivi);
@@ -224,7 +254,8 @@ TEST_F(GuastiIo, EachWriteIsWholeAndCheckedBeforeAnyFileTakesItsName) {
             ASSERT_LT(s + 1, ops.size()) << f.nome;
             EXPECT_EQ(ops[s + 1].tipo, chiudi) << f.nome;
             EXPECT_EQ(ops[s + 1].file, crea->file) << f.nome;
-            EXPECT_LT(s + 1, blocchi[0]);
+            const std::size_t n = static_cast<std::size_t>(&f - c.scritti.data());
+            EXPECT_LT(s + 1, blocchi[n / per_cambio]);
             const auto rinomina_f = std::ranges::find_if(
                 ops, [&](const Operazione& o) { return o.tipo == rinomina && o.origine == crea->file; });
             ASSERT_NE(rinomina_f, ops.end()) << f.nome;
@@ -243,11 +274,11 @@ TEST_F(GuastiIo, EveryFileOperationOfARunFailingInTurnLosesNothing) {
         OperazioniGuaste op;
         op.guasta_numero(i, numero_per(o.tipo));
 
-        switch (atteso_per(o, rif->chiamate[c])) {
-            case Atteso::rapporto_prima: atteso_rapporto(op, cartella.percorso(), c, o, false); break;
-            case Atteso::rapporto_dopo: atteso_rapporto(op, cartella.percorso(), c, o, true); break;
-            case Atteso::completa: atteso_completa(op, cartella.percorso()); break;
-            case Atteso::guasto_lettura: atteso_guasto_lettura(op, cartella.percorso(), c); break;
+        const Atteso atteso = atteso_per(rif->operazioni, i, rif->chiamate[c]);
+        switch (atteso.tipo) {
+            case Atteso::Tipo::rapporto: atteso_rapporto(op, cartella.percorso(), c, o, atteso.file_nuovi); break;
+            case Atteso::Tipo::completa: atteso_completa(op, cartella.percorso()); break;
+            case Atteso::Tipo::guasto_lettura: atteso_guasto_lettura(op, cartella.percorso(), c); break;
         }
 
         EXPECT_TRUE(op.guasto_avvenuto());

@@ -34,8 +34,7 @@ TEST_P(SolaLettura, StopsTheRunAtThatFileWithEverythingBeforeItDone) {
         EXPECT_NE(std::string(e.what()).find(bloccato), std::string::npos) << e.what();
     }
 
-    const std::size_t c = scrittura_di(rif.chiamate, bloccato);
-    EXPECT_EQ(differenze(dopo_le_chiamate(rif.prima, rif.chiamate, c), istantanea(cartella.percorso())), "");
+    EXPECT_EQ(differenze(prima_della_scrittura(rif.prima, rif.chiamate, bloccato), istantanea(cartella.percorso())), "");
     EXPECT_EQ(temporanei_in(cartella.percorso()), std::vector<std::string>{});
     fs::permissions(cartella / bloccato, fs::perms::owner_all);  // lets Windows remove the folder
 }
