@@ -105,10 +105,12 @@ std::string codifica_elementi(std::span<const Elemento> elementi) {
 
 namespace {
 
+// Metres 0 and 1, as far as the table reaches.
+std::int64_t metri_fissi(const Geometria& g) { return std::min<std::int64_t>(2, std::int64_t{g.ultimo_metro()} + 1); }
+
 // The elements of coordinate k before the computed metres: the fixed points.
 void codifica_punti_fissi(Tampone& t, const Geometria& g, int k) {
-    const std::int64_t fissi = std::min<std::int64_t>(2, std::int64_t{g.ultimo_metro()} + 1);
-    for (std::int64_t m = 0; m < fissi; ++m) t.occupa(codifica_elemento(t.spazio(byte_massimo_elemento), g.elemento(m, k)));
+    for (std::int64_t m = 0; m < metri_fissi(g); ++m) t.occupa(codifica_elemento(t.spazio(byte_massimo_elemento), g.elemento(m, k)));
 }
 
 void codifica_doppio(Tampone& t, double v) {
@@ -126,11 +128,10 @@ void codifica_coda(Tampone& t, const Geometria& g) {
 // Coordinate 0 takes the first half of the file and coordinate 1 the
 // second; both halves have the same elements, so the same length.
 std::uint64_t byte_di_una_coordinata(const Geometria& g) {
-    const std::int64_t fissi = std::min<std::int64_t>(2, std::int64_t{g.ultimo_metro()} + 1);
     const std::int64_t calcolati = g.prossimo_metro() - 2;
     const std::int64_t coda = std::max<std::int64_t>(0, g.ultimo_metro() - g.prossimo_metro() + 1);
     std::uint64_t n = 0;
-    for (std::int64_t m = 0; m < fissi; ++m) n += byte_elemento(g.elemento(m, 0));
+    for (std::int64_t m = 0; m < metri_fissi(g); ++m) n += byte_elemento(g.elemento(m, 0));
     n += static_cast<std::uint64_t>(calcolati) * byte_elemento(Elemento{Elemento::Tag::doppio});
     n += static_cast<std::uint64_t>(coda) * byte_elemento(Elemento{});
     return n;

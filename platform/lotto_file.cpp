@@ -64,8 +64,6 @@ public:
         errore = operazioni_.scrivi(f_, posizione, pezzo);
         if (!errore) avvio_.scritti(posizione, pezzo.size());
     }
-    // Before the file is closed after a failure.
-    void fine_scrittura() { avvio_.ferma(); }
     // Before the file is synced: the rest of it goes to the device too.
     void completa() { avvio_.completa(); }
     std::error_code errore;
@@ -100,21 +98,13 @@ void LottoFile::prepara(const std::string& nome, const std::function<void(Destin
         registra_temporaneo(candidato);
     }
     if (ec) fallisci(ec, v.finale);
-    DestinazioneFile file(operazioni_, f);
-    try {
-        contenuto(file);
-    } catch (...) {
-        file.fine_scrittura();
-        (void)operazioni_.chiudi(f);  // the temporary goes with the batch
-        throw;
-    }
-    if (file.errore) {
-        file.fine_scrittura();
-        (void)operazioni_.chiudi(f);
-        fallisci(file.errore, v.finale);
-    }
-    file.completa();
+    // From here a failure leaves the temporary to the batch, which closes and
+    // removes it; `file` stops its device thread first, as it goes.
     v.aperto = f;
+    DestinazioneFile file(operazioni_, f);
+    contenuto(file);
+    if (file.errore) fallisci(file.errore, v.finale);
+    file.completa();
 }
 
 void LottoFile::sincronizza_e_chiudi(Voce& v) {
